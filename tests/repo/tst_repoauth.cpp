@@ -271,6 +271,64 @@ private Q_SLOTS:
         QCOMPARE(file(), text);
     }
 
+    void blankAnswersLeaveOtherAddressesAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("once") << ok;
+        QTest::newRow("all") << QStringLiteral("Apply to All");
+        QTest::newRow("host") << QStringLiteral("Apply to All with this Host");
+    }
+
+    void blankAnswersLeaveOtherAddressesAlone()
+    {
+        QFETCH(QString, button);
+        QByteArray const both = blank("host") + "\n http://other/buffet?U=you&P=th%2Ee&path=os\n" +
+                                "mirrorlist=http://host/buffet?x=y&z=w&path=os";
+        check(section("a", both) + section("b", both), {{{}, {}, button}, {{}, {}, button}});
+
+        QVERIFY(!checker->credentialsChanged);
+        for (Repo::Entry const& entry : root->conf.repos) {
+            QCOMPARE(
+                entry.baseurl, url(QStringLiteral("u=&p=")) +
+                                   QStringLiteral("\nhttp://other/buffet?U=you&P=th%2Ee&path=os"));
+            QCOMPARE(entry.mirrorlist, QStringLiteral("http://host/buffet?x=y&z=w&path=os"));
+        }
+    }
+
+    void passwordsOfOtherAddressesAreNotShown()
+    {
+        QByteArray const text = section(
+            "a", blank("host") + "\n http://other/buffet?u=you&p=their&path=os http://me:mine@third/\n" +
+                     "mirrorlist=http://host/buffet?x=y&z=theirs&path=os");
+        check(text, {{{}, {}, ok}});
+        check(text, {{me, pw, ok}});
+
+        for (QString const& shown : std::as_const(answerer->shown)) {
+            QVERIFY(shown.contains(QLatin1String("u=you&p=***")) || shown.contains(QLatin1String("u=me&p=")));
+            QVERIFY(shown.contains(QLatin1String("http://me:***@third/")));
+            QVERIFY(!shown.contains(QLatin1String("their")));
+            QVERIFY(!shown.contains(QLatin1String("mine")));
+        }
+        QVERIFY(baseurl(0).contains(QLatin1String("http://me:mine@third/")));
+    }
+
+    void lineFeedsOfWhatIsPastedStayOut()
+    {
+        RepoAuth::Dialog dialog(nullptr);
+        Repo::Entry entry;
+        entry.baseurl = url(QStringLiteral("u=&p="));
+        FormUser const user(&dialog);
+        QTimer::singleShot(0, &dialog, [&] {
+            user.field<QLineEdit>(QStringLiteral("u"))->insert(QStringLiteral("me\n"));
+            user.field<QLineEdit>(QStringLiteral("p"))->insert(QStringLiteral("p\tw\r\n"));
+            user.button(ok)->click();
+        });
+        dialog.exec(&entry);
+
+        QCOMPARE(entry.baseurl, url(QStringLiteral("u=me&p=p%20w")));
+        dialog.hide();
+    }
+
     void applyToAllKeepsEachKey()
     {
         check(
@@ -318,13 +376,13 @@ private Q_SLOTS:
 
     void eachRepositoryLookedAtHasAFlag()
     {
-        root->write("/etc/yum.conf", "[main]\n");
-        check(section("a", "baseurl=http://a/"), {});
-        root->reposEnabled.remove(QStringLiteral("a"));
-        QVERIFY(!root->reposEnabled.contains(QStringLiteral("a")));
-        check(section("a", "baseurl=http://a/"), {});
+        // The reading gives each a flag; whoever takes it away again before the check finds it off.
+        connect(&root->conf, &YumConfIO::changed, this, [this] { root->reposEnabled.clear(); });
+        check(section("a", blank("a")), {});
 
         QVERIFY(root->reposEnabled.contains(QStringLiteral("a")));
+        QVERIFY(!root->reposEnabled.value(QStringLiteral("a")));
+        QVERIFY(answerer->asked.isEmpty());
     }
 };
 
