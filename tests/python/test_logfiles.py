@@ -138,12 +138,17 @@ def test_lines_for_the_files_stay_out_of_the_window(ready: Tuple[Estate, Program
     assert not host.text("stderrWrite")
 
 
-def test_password_in_an_address_is_masked(ready: Tuple[Estate, Program]) -> None:
+def test_password_in_an_address_is_masked(ready: Tuple[Estate, Program], tmp_path: Path) -> None:
     estate, program = ready
-    found = program.collect()
-    address = "http://ann:hush@127.0.0.1:1/extras"
-    estate.write_repo_file("extras", baseurl=address, extra={"skip_if_unavailable": "1"})
-    found.yumio.apply([found.offered("battery")], [], [])
+    (tmp_path / "talk.py").write_text(
+        "import dnf, logging\n"
+        "class Talk(dnf.Plugin):\n"
+        "    name = 'talk'\n"
+        "    def resolved(self):\n"
+        "        logging.getLogger('dnf').info('http://ann:hush@127.0.0.1:1/extras')\n"
+    )
+    estate.write_main_config(pluginpath=str(tmp_path))
+    apply(estate, program, "battery")
     text = (estate.root / "var/log/dnf.log").read_text()
     assert "ann:***@" in text and "hush" not in text
 
